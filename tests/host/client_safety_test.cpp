@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QBComponentAPI/host/mocks/MockTransport.hpp>
+#include "host/FaultServer.hpp"
 #include <QBComponentAPI/user/typed/UserTyped.hpp>
 
 namespace qb {
 namespace {
 
 using host::Client;
+using Action = test::FaultServer::Action;
 
 const UserGetConfigRequest kConfig{.languageCode = LanguageCode::en, .countryCode = "US"};
 
@@ -190,6 +194,62 @@ TEST(HostSafety, QueryAndFormTextIsEscapedByAsciiClass) {
     EXPECT_THROW(broken.send(kConfig), host::InvalidUrlError) << baseUrl;
   }
   EXPECT_TRUE(sent.empty());
+}
+
+TEST(HostSafety, HttpErrorTextEscapesWhatATerminalWouldObey) {
+  struct Case {
+    std::string body, shown;
+  } cases[] = {
+      {"busy", "busy"},
+      {"\x1b[31mred\x1b[0m", "\\x1b[31mred\\x1b[0m"},
+      {std::string("a\r\nb\tc\0d\x7f", 9), "a\\x0d\\x0ab\\x09c\\x00d\\x7f"},
+      {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80"},
+      {"\xc3", "\\xc3"},                              // cut short
+      {"\xe2\x82x", "\\xe2\\x82x"},                   // cut short before ASCII
+      {"\xc0\xaf", "\\xc0\\xaf"},                     // overlong '/'
+      {"\xed\xa0\x80", "\\xed\\xa0\\x80"},            // a surrogate
+      {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},   // past U+10FFFF
+      {"\x9b" "31m", "\\x9b31m"},                     // a lone C1 control byte
+      {std::string(600, 'a'), std::string(512, 'a')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    const host::HttpError error(500, c.body);
+    EXPECT_EQ(std::string(error.what()), "HTTP status 500: " + c.shown);
+    EXPECT_EQ(error.body(), c.body) << "the body itself stays raw";
+  }
+}
+
+TEST(HostSafety, ErrorMessagesQuoteNoUserInfoOrQuery) {
+  test::FaultServer server({Action::dropMidReply, Action::dropMidReply});
+  const std::string loopbackWithSecret = "http://alice:hunter2@" + server.baseUrl().substr(7);
+  struct Case {
+    std::string baseUrl;
+    std::string host;
+    std::function<bool(const Error&)> expected;
+  } cases[] = {
+      {loopbackWithSecret, "127.0.0.1", [](const Error& e) { return dynamic_cast<const host::TransportError*>(&e) != nullptr; }},
+      {"http://alice:hunter2@example.com/", "example.com", [](const Error& e) { return dynamic_cast<const host::InsecureUrlError*>(&e) != nullptr; }},
+      {"https://alice:hunter2@example.com/?key=hunter2", "example.com", [](const Error& e) { return dynamic_cast<const host::InvalidUrlError*>(&e) != nullptr; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.baseUrl);
+    Client client({.baseUrl = c.baseUrl, .allowInsecureLoopback = true, .timeout = std::chrono::milliseconds(1500),
+                   .maxRetries = 0});
+    client.setAccessToken("t");
+    try {
+      Upload query({{"token", "hunter2"}}, {}, "get");
+      client.send(query);
+      ADD_FAILURE() << "sent";
+    } catch (const Error& e) {
+      EXPECT_TRUE(c.expected(e)) << e.what();
+      const std::string message = e.what();
+      EXPECT_EQ(message.find("hunter2"), std::string::npos) << message;
+      EXPECT_EQ(message.find("alice"), std::string::npos) << message;
+      EXPECT_EQ(message.find('?'), std::string::npos) << message;
+      EXPECT_NE(message.find(c.host), std::string::npos) << message;
+    }
+  }
 }
 
 }  // namespace
