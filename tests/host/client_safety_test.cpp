@@ -1,14 +1,13 @@
 // What the host refuses to send, and what it leaves out of its messages: base URLs, header values, query
 // and form escaping, and the text of its errors. No network but loopback.
-#include <QBComponentAPI/host/Client.hpp>
-
 #include <gtest/gtest.h>
 
+#include <QBComponentAPI/host/Client.hpp>
+#include <QBComponentAPI/host/mocks/MockTransport.hpp>
+#include <QBComponentAPI/user/typed/UserTyped.hpp>
 #include <functional>
 
-#include <QBComponentAPI/host/mocks/MockTransport.hpp>
 #include "host/FaultServer.hpp"
-#include <QBComponentAPI/user/typed/UserTyped.hpp>
 
 namespace qb {
 namespace {
@@ -90,7 +89,8 @@ TEST(HostSafety, PlainHttpGoesOnlyToAParsedLoopbackHost) {
 }
 
 TEST(HostSafety, TheCurlTransportSpeaksOnlyHttpAndHttps) {
-  for (const char* url : {"file:///etc/hostname", "ftp://127.0.0.1:1/", "dict://127.0.0.1:1/", "gopher://127.0.0.1:1/"}) {
+  for (const char* url :
+       {"file:///etc/hostname", "ftp://127.0.0.1:1/", "dict://127.0.0.1:1/", "gopher://127.0.0.1:1/"}) {
     EXPECT_THROW(host::makeCurlTransport()->send(host::HttpRequest{.method = "GET", .url = url}), host::TransportError)
         << url;
   }
@@ -187,8 +187,8 @@ TEST(HostSafety, QueryAndFormTextIsEscapedByAsciiClass) {
 
   // A base URL with a query or fragment would carry the path inside it.
   sent.clear();
-  for (const char* baseUrl : {"https://api.example.com/?x=1", "https://api.example.com/v#top", "https://api.example.com?",
-                              "http://127.0.0.1/#"}) {
+  for (const char* baseUrl : {"https://api.example.com/?x=1", "https://api.example.com/v#top",
+                              "https://api.example.com?", "http://127.0.0.1/#"}) {
     Client broken({.baseUrl = baseUrl, .allowInsecureLoopback = true}, transport);
     broken.setAccessToken("t");
     EXPECT_THROW(broken.send(kConfig), host::InvalidUrlError) << baseUrl;
@@ -204,12 +204,14 @@ TEST(HostSafety, HttpErrorTextEscapesWhatATerminalWouldObey) {
       {"\x1b[31mred\x1b[0m", "\\x1b[31mred\\x1b[0m"},
       {std::string("a\r\nb\tc\0d\x7f", 9), "a\\x0d\\x0ab\\x09c\\x00d\\x7f"},
       {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80"},
-      {"\xc3", "\\xc3"},                              // cut short
-      {"\xe2\x82x", "\\xe2\\x82x"},                   // cut short before ASCII
-      {"\xc0\xaf", "\\xc0\\xaf"},                     // overlong '/'
-      {"\xed\xa0\x80", "\\xed\\xa0\\x80"},            // a surrogate
-      {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},   // past U+10FFFF
-      {"\x9b" "31m", "\\x9b31m"},                     // a lone C1 control byte
+      {"\xc3", "\\xc3"},                             // cut short
+      {"\xe2\x82x", "\\xe2\\x82x"},                  // cut short before ASCII
+      {"\xc0\xaf", "\\xc0\\xaf"},                    // overlong '/'
+      {"\xed\xa0\x80", "\\xed\\xa0\\x80"},           // a surrogate
+      {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},  // past U+10FFFF
+      {"\x9b"
+       "31m",
+       "\\x9b31m"},  // a lone C1 control byte
       {std::string(600, 'a'), std::string(512, 'a')},
   };
   for (const auto& c : cases) {
@@ -228,13 +230,18 @@ TEST(HostSafety, ErrorMessagesQuoteNoUserInfoOrQuery) {
     std::string host;
     std::function<bool(const Error&)> expected;
   } cases[] = {
-      {loopbackWithSecret, "127.0.0.1", [](const Error& e) { return dynamic_cast<const host::TransportError*>(&e) != nullptr; }},
-      {"http://alice:hunter2@example.com/", "example.com", [](const Error& e) { return dynamic_cast<const host::InsecureUrlError*>(&e) != nullptr; }},
-      {"https://alice:hunter2@example.com/?key=hunter2", "example.com", [](const Error& e) { return dynamic_cast<const host::InvalidUrlError*>(&e) != nullptr; }},
+      {loopbackWithSecret, "127.0.0.1",
+       [](const Error& e) { return dynamic_cast<const host::TransportError*>(&e) != nullptr; }},
+      {"http://alice:hunter2@example.com/", "example.com",
+       [](const Error& e) { return dynamic_cast<const host::InsecureUrlError*>(&e) != nullptr; }},
+      {"https://alice:hunter2@example.com/?key=hunter2", "example.com",
+       [](const Error& e) { return dynamic_cast<const host::InvalidUrlError*>(&e) != nullptr; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.baseUrl);
-    Client client({.baseUrl = c.baseUrl, .allowInsecureLoopback = true, .timeout = std::chrono::milliseconds(1500),
+    Client client({.baseUrl = c.baseUrl,
+                   .allowInsecureLoopback = true,
+                   .timeout = std::chrono::milliseconds(1500),
                    .maxRetries = 0});
     client.setAccessToken("t");
     try {
