@@ -1,6 +1,6 @@
 // The host against servers that misbehave: connections closed under a POST, replies too large (or that
-// inflate too far), error pages; and one client shared by many threads. Loopback only; every wait is
-// bounded.
+// inflate too far), error pages; what the observer is told; and one client shared by many threads.
+// Loopback only; every wait is bounded.
 #include <gtest/gtest.h>
 
 #include <QBComponentAPI/host/Client.hpp>
@@ -159,6 +159,41 @@ TEST(HostHostile, AnErrorBodyIsKeptOnlyInPart) {
     EXPECT_EQ(e.error(), "down");
   }
   EXPECT_EQ(host::HttpError(500, page).body().size(), host::HttpError::kKeptBodyBytes) << "whatever the transport";
+}
+
+TEST(HostHostile, TheObserverSeesEachAttemptAndNoSecret) {
+  FaultServer server({Action::unavailable, Action::dropMidReply, Action::ok});
+  ClientOptions o = options("http://alice:hunter2@127.0.0.1:" + std::to_string(server.port()) + "/base");
+  o.maxRetries = 2;
+  std::vector<host::Attempt> attempts;
+  o.observer = [&](const host::Attempt& a) { attempts.push_back(a); };
+  Client client(o);
+  client.setAccessToken("secret-token");
+  client.send(kGet);
+
+  struct Expected {
+    long status;
+    bool failed;
+    std::size_t bytes;
+  } expected[] = {{503, false, 4}, {0, true, 0}, {200, false, 12}};
+  ASSERT_EQ(attempts.size(), std::size(expected));
+  for (std::size_t i = 0; i < attempts.size(); ++i) {
+    SCOPED_TRACE(i);
+    const host::Attempt& a = attempts[i];
+    EXPECT_EQ(a.number, static_cast<int>(i) + 1);
+    EXPECT_EQ(a.method, "GET");
+    EXPECT_EQ(a.path, "/base/v3/user/get_faq");
+    EXPECT_EQ(a.status, expected[i].status);
+    EXPECT_EQ(a.failure.empty(), !expected[i].failed) << a.failure;
+    EXPECT_EQ(a.bytesReceived, expected[i].bytes);
+    EXPECT_GT(a.duration.count(), 0);
+    EXPECT_LT(a.duration, milliseconds(1500));
+    for (const std::string& text : {a.method, a.path, a.failure}) {
+      for (const char* secret : {"secret-token", "hunter2", "alice", "language_code", "?"}) {
+        EXPECT_EQ(text.find(secret), std::string::npos) << text;
+      }
+    }
+  }
 }
 
 // One client, many threads, GETs and POSTs mixed: each thread's calls take a handle of their own from the
